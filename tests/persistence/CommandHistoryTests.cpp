@@ -40,6 +40,7 @@ CommandHistoryRecord fullRecord() {
       .executionExitCode = -1,
       .executionCancelled = true,
       .executionOutputSummary = u"==> \"Upgrading\"\n\\ ✔︎ 🍺\0"_s,
+      .executionOutcome = u"Upgraded \"x\" 1 to 2"_s,
   };
 }
 
@@ -78,6 +79,7 @@ TEST(CommandHistoryCoding, WritesEveryFieldUnderItsName) {
       {u"executionExitCode"_s, -1},
       {u"executionCancelled"_s, true},
       {u"executionOutputSummary"_s, u"==> \"Upgrading\"\n\\ ✔︎ 🍺\0"_s},
+      {u"executionOutcome"_s, u"Upgraded \"x\" 1 to 2"_s},
   };
   EXPECT_EQ(object, expected) << QJsonDocument(object).toJson().toStdString();
 }
@@ -153,7 +155,8 @@ TEST(CommandHistoryCoding, TakesARecordWithoutFlagsForACopy) {
 const QStringList optionalKeys = {
     u"packageTarget"_s,     u"sourceScreen"_s,       u"copied"_s,
     u"executed"_s,          u"executionStartedAt"_s, u"executionEndedAt"_s,
-    u"executionExitCode"_s, u"executionCancelled"_s, u"executionOutputSummary"_s};
+    u"executionExitCode"_s, u"executionCancelled"_s, u"executionOutputSummary"_s,
+    u"executionOutcome"_s};
 
 TEST(CommandHistoryCoding, TakesNullForAMissingValue) {
   for (const QString& key : optionalKeys) {
@@ -166,6 +169,12 @@ TEST(CommandHistoryCoding, TakesNullForAMissingValue) {
 TEST(CommandHistoryCoding, PassesOverKeysThatItDoesNotKnow) {
   EXPECT_EQ(decodeCommandHistory(
                 handWritten({{u"note"_s, u"x"_s}, {u"nested"_s, QJsonArray{1, QJsonObject()}}})),
+            decodeCommandHistory(handWritten()));
+}
+
+TEST(CommandHistoryCoding, ReadsARecordWhateverStandsUnderTheKeyOfAnOutcome) {
+  // The key is younger than the format: a history that could be read before stays readable.
+  EXPECT_EQ(decodeCommandHistory(handWritten({{u"executionOutcome"_s, 5}})),
             decodeCommandHistory(handWritten()));
 }
 
@@ -289,6 +298,23 @@ TEST(ExecutionRecord, HoldsWhatBecameOfTheRun) {
   EXPECT_EQ(record.executionExitCode, 3);
   EXPECT_EQ(record.executionCancelled, true);
   EXPECT_EQ(record.executionOutputSummary, u"ok\nwarn"_s);
+}
+
+TEST(ExecutionRecord, KeepsTheSentenceThatSaysWhatCameOfTheRun) {
+  DirectCommandResult result = finishedRun();
+  EXPECT_EQ(makeExecutionRecord(result, std::nullopt).executionOutcome, std::nullopt);
+  result.outcome.sentence = u"Installed wget 1.25.0"_s;
+  EXPECT_EQ(makeExecutionRecord(result, std::nullopt).executionOutcome, u"Installed wget 1.25.0"_s);
+}
+
+TEST(ExecutionRecord, KeepsAnOutcomeShortAndWithoutSecrets) {
+  DirectCommandResult result = finishedRun();
+  result.outcome.sentence =
+      u"Failed: https://anna:hunter2@example.org is gone "_s + QString(1000, u'x');
+  const QString outcome =
+      makeExecutionRecord(result, std::nullopt).executionOutcome.value_or(u""_s);
+  EXPECT_FALSE(outcome.contains(u"hunter2"_s)) << outcome.toStdString();
+  EXPECT_EQ(outcome.size(), 303);
 }
 
 TEST(ExecutionRecord, LeavesOutWhatTheRunHadNot) {
